@@ -1,0 +1,52 @@
+// Ready-made tables for the tests, velkor-sim and velkor-bench: the rack, a full-power
+// shot into it, and deterministic scattered tables of moving balls.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/game_state.h"
+
+namespace velkor::sim {
+
+// A small deterministic generator (splitmix64), the same on every platform and library.
+class SceneRandom {
+ public:
+  explicit SceneRandom(std::uint64_t seed) : state_(seed) {}
+  std::uint64_t next();
+  double uniform();                       // [0, 1)
+  double uniform(double lo, double hi);  // [lo, hi)
+
+ private:
+  std::uint64_t state_;
+};
+
+// Every ball off the table and at rest, with no spin.
+void clearTable(GameState& g);
+
+// Puts ball n on the table at (x, y) moving at speed along direction, vx and vy derived.
+void placeBall(GameState& g, int n, Single x, Single y, Single speed = 0, Single direction = 0,
+               Single followSpin = 0, Single sideSpin = 0);
+
+// A new shot: nothing pocketed yet and the first contact still to come.
+void resetShotRecord(GameState& g);
+
+// The racked table at rest, pockets filled, a new shot.
+void rackScene(GameState& g);
+
+// The rack with the cue ball sent at full power (5600) straight at the 1-ball, no spin.
+// The physics alone plays it out; the scripted break is not used.
+void fullPowerShotScene(GameState& g);
+
+// All ten balls at random places between the cushion lines without touching, each
+// moving at a random speed up to maxSpeed in a random direction, without spin.
+void scatteredScene(GameState& g, std::uint64_t seed, Single maxSpeed = 5600);
+
+// Ten balls at random places without touching, all at rest but the cue ball, which gets a
+// random speed up to maxSpeed, a random heading and random follow and side spin in the
+// ranges a launch gives (follow up to 0.3 and side up to 0.6 times its speed).
+void randomShotScene(GameState& g, std::uint64_t seed, Single maxSpeed = 6720);
+
+// Steps until every ball rests; the number of ticks taken, or -1 after maxTicks.
+int stepUntilRest(GameState& g, int maxTicks);
+
+}  // namespace velkor::sim
