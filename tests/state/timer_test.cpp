@@ -1,4 +1,4 @@
-#include "platform/timer.h"
+#include "state/timer.h"
 
 #include <gtest/gtest.h>
 
