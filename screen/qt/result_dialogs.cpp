@@ -13,6 +13,7 @@
 
 #include "screen/qt/main_window.h"
 #include "screen/qt/table_renderer.h"
+#include "screen/qt/text_fit.h"
 
 namespace velkor {
 
@@ -46,22 +47,18 @@ void blackFace(QDialog& d) {
 
 void place(QWidget* w, const PixelBox& b) { w->setGeometry(b.left, b.top, b.width, b.height); }
 
-// True when the label's text, wrapped as the label wraps it, lies wholly inside the label.
-bool textFits(const QLabel* l, const QFont& f) {
+// The label in Arial at its design size, or, when a long name would carry its text past the
+// label's edges, a point smaller at a time until it fits: a cut text would hide a name. A
+// wrapped text must lie inside the label, a one-line text between its sides.
+void fitArial(QLabel* l, Single points, const GameState& g) {
   const int flags = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
   const QRect box = l->contentsRect();
-  return box.contains(QFontMetrics(f).boundingRect(box, flags, l->text()));
-}
-
-// The label in Arial at its design size, or, when two long names would wrap the text past
-// the label's edges, a point smaller at a time until it fits: a cut line would hide a name.
-void fitArial(QLabel* l, Single points, const GameState& g) {
-  QFont f = arial(points, g);
-  while (!textFits(l, f) && f.pixelSize() > 1) {
-    points -= 1;
-    f = arial(points, g);
-  }
-  l->setFont(f);
+  l->setFont(fittedFont(
+      points, [&g](double p) { return arial(static_cast<Single>(p), g); },
+      [&](const QFont& f) {
+        return l->wordWrap() ? textFitsBox(f, box, flags, l->text())
+                             : textFitsWidth(f, box, flags, l->text());
+      }));
 }
 
 // UTF-16 units of the first n characters (code points) of s, a pair of surrogates being one.
@@ -389,6 +386,7 @@ VsResultDialog::VsResultDialog(const GameState& g, QWidget* parent)
     }
     place(name, kVsLblPlayerName[i]);
     place(wins, kVsLblWins[i]);
+    fitArial(name, kVsScoreFontSize, g);
     lblPlayerName_[i] = name;
     lblWins_[i] = wins;
   }
