@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 #include <QValidator>
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,10 @@ namespace velkor {
 namespace {
 
 QColor colour(std::uint32_t c) { return QColor((c >> 16) & 0xff, (c >> 8) & 0xff, c & 0xff); }
+
+// The name entry asks for the keyboard every 50 ms for its first 1.5 s.
+constexpr int kClaimInterval = 50;
+constexpr int kClaimTicks = 30;
 
 int toPx(Single twips, Single twipsPerPixel) {
   return static_cast<int>(std::lround(twips / twipsPerPixel));
@@ -238,16 +243,36 @@ InputBoxDialog::InputBoxDialog(GameState& g, QWidget* parent)
   picOK_ = pictureButton(this, "picOK", "OK",
                          {w.okLeft, kInputBoxOkTop, kInputBoxOkWidth, kInputBoxOkHeight});
   connect(picOK_, &ClickPicture::clicked, this, &QDialog::accept);
+
+  claim_ = new QTimer(this);
+  claim_->setInterval(kClaimInterval);
+  connect(claim_, &QTimer::timeout, this, &InputBoxDialog::claimKeyboard);
 }
 
 void InputBoxDialog::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   txtName_->setFocus();
+  claimTicks_ = 0;
+  claimKeyboard();
+  claim_->start();
 }
 
-void InputBoxDialog::paintEvent(QPaintEvent* e) {
-  QDialog::paintEvent(e);
-  if (!txtName_->hasFocus()) txtName_->setFocus();
+// The player types the name the moment the window shows. Under a window manager the window
+// closed just before (the result window) can hand the focus back to the main window after
+// this one has mapped, and the keys would go there; so for a while after showing it asks for
+// the focus again whenever it is not the active window.
+void InputBoxDialog::claimKeyboard() {
+  if (isActiveWindow()) {
+    if (!txtName_->hasFocus()) txtName_->setFocus(Qt::ActiveWindowFocusReason);
+  } else {
+    activateWindow();
+  }
+  if (++claimTicks_ > kClaimTicks) claim_->stop();
+}
+
+void InputBoxDialog::changeEvent(QEvent* e) {
+  QDialog::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) txtName_->setFocus();
 }
 
 void InputBoxDialog::done(int r) {
