@@ -75,6 +75,8 @@ void run(GameState& g, const QString& line) {
       frmChangeVsMode_picOK_Click(g, w);
     });
     picVSPlay_Click(g, 0);
+    // Started from a game rather than the title: the strip is drawn again for the new names.
+    g.screen->showInfomation();
   } else if (command == "message") {
     showMessage(g, rest.toStdString());
   } else if (command == "vs-result") {
