@@ -1,13 +1,14 @@
 # Sourced by the scripts that run the real program on a virtual display.
-# start_xvfb_session LOW [SCREEN]: starts Xvfb on a display between LOW and LOW+99 with one
-# screen of SCREEN (default 1024x768x24), exports DISPLAY, makes a fresh settings folder in
-# $config, and on exit ends the program ($app_pid, once set), the window manager (once
-# started), Xvfb and the folder, then runs the caller's own extra_cleanup if it defines one.
+# start_xvfb_session LOW [SCREEN] [SPAN]: starts Xvfb on a display between LOW and LOW+SPAN-1
+# (SPAN 100 unless given) with one screen of SCREEN (default 1024x768x24), exports DISPLAY,
+# makes a fresh settings folder in $config, and on exit ends the program ($app_pid, once set),
+# the window manager (once started), Xvfb and the folder, then runs the caller's own
+# extra_cleanup if it defines one.
 
 start_xvfb_session() {
   # A display that another server holds makes Xvfb end at once: another number is tried.
   for _ in 1 2 3 4 5; do
-    display=:$(($1 + RANDOM % 100))
+    display=:$(($1 + RANDOM % ${3:-100}))
     Xvfb "$display" -screen 0 "${2:-1024x768x24}" -nolisten tcp > /dev/null 2>&1 &
     xvfb_pid=$!
     sleep 1

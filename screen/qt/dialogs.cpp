@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "screen/qt/dialog_pictures.h"
+#include "screen/qt/text_fit.h"
 
 namespace velkor {
 
@@ -66,9 +67,30 @@ MsgBoxDialog::MsgBoxDialog(const MsgBoxLayout& box, QWidget* parent)
   // The text may hold a player's name: never read as markup.
   lblMsg_->setTextFormat(Qt::PlainText);
   lblMsg_->setText(QString::fromStdString(box.text));
-  lblMsg_->adjustSize();  // the label sizes itself to its text unless the box says otherwise
-  if (box.labelWidth) lblMsg_->resize(toPx(*box.labelWidth, tx), lblMsg_->height());
-  lblMsg_->move(toPx(box.labelLeft, tx), toPx(box.labelTop, ty));
+  // The box is as wide as the text's estimate with a tenth of it either side, and the label
+  // stands above the OK button. The estimate takes each character as half the font size wide,
+  // which a wide name (full-width or capitals) outgrows: such a text is wrapped to the lines
+  // that the place holds and set smaller until it lies inside.
+  const QRect place(QPoint(toPx(box.labelLeft, tx), toPx(box.labelTop, ty)),
+                    QPoint(toPx(box.width - box.labelLeft, tx) - 1, toPx(box.okTop, ty) - 1));
+  const int oneLine = Qt::AlignLeft | Qt::AlignTop;
+  if (textFitsBox(font, place, oneLine, lblMsg_->text())) {
+    lblMsg_->adjustSize();  // the label sizes itself to its text unless the box says otherwise
+    if (box.labelWidth) lblMsg_->resize(toPx(*box.labelWidth, tx), lblMsg_->height());
+    lblMsg_->move(place.topLeft());
+  } else {
+    lblMsg_->setWordWrap(true);
+    lblMsg_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblMsg_->setGeometry(place);
+    lblMsg_->setFont(fittedFont(
+        box.labelFontSize,
+        [&font](double points) {
+          QFont smaller = font;
+          smaller.setPointSizeF(points);
+          return smaller;
+        },
+        place, oneLine | Qt::TextWordWrap, lblMsg_->text()));
+  }
 
   picOK_->setObjectName("picOK");
   picOK_->setPixmap(QPixmap::fromImage(makeOkPicture()));

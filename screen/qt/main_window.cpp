@@ -19,6 +19,7 @@
 #include "screen/qt/dialogs.h"
 #include "screen/qt/help_viewer.h"
 #include "screen/qt/records_screen.h"
+#include "screen/qt/text_fit.h"
 #include "screen/qt/table_sheet.h"
 #include "screen/qt/timer_binding.h"
 #include "screen/qt/title_screen.h"
@@ -245,6 +246,15 @@ void MFVELKOR::mirror(Ctl c) {
     l->setPalette(pal);
   } else if (auto* b = qobject_cast<QPushButton*>(w)) {
     b->setText(caption);
+    // The shot button's caption holds the player's name: a long one is set smaller, not cut.
+    b->setFont(fittedFont(
+        f.pointSizeF(),
+        [&f](double points) {
+          QFont smaller = f;
+          smaller.setPointSizeF(points);
+          return smaller;
+        },
+        pushButtonTextPlace(b), kPushButtonTextFlags, caption));
   } else if (auto* s = qobject_cast<QScrollBar*>(w)) {
     const QSignalBlocker block(s);
     s->setRange(p.min, p.max);

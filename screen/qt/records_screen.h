@@ -3,14 +3,29 @@
 // "Menu" label belongs to the label alone.
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 #include <QWidget>
 
+#include <vector>
+
+#include "records/records_screen.h"
 #include "state/game_state.h"
 #include "screen/qt/widgets.h"
 
 namespace velkor {
+
+// Where a text of the tables must fit (from its drawing point to the next text of its row or
+// the screen's edge, one line high at its design font) and the font it is drawn with.
+struct ScoreTextFont {
+  QRect place;
+  QFont font;
+};
+// One for each of d's texts, in the same order.
+std::vector<ScoreTextFont> scoreTextFonts(const ScoreDrawing& d, const GameState& g,
+                                          int screenWidth);
 
 // Paints both tables; the icons are copied from the table sheet.
 void showScore(QPainter& p, const GameState& g, const QImage& tableSheet);

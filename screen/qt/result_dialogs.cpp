@@ -7,18 +7,24 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 #include <QValidator>
 #include <algorithm>
 #include <cmath>
 
 #include "screen/qt/main_window.h"
 #include "screen/qt/table_renderer.h"
+#include "screen/qt/text_fit.h"
 
 namespace velkor {
 
 namespace {
 
 QColor colour(std::uint32_t c) { return QColor((c >> 16) & 0xff, (c >> 8) & 0xff, c & 0xff); }
+
+// The name entry asks for the keyboard every 50 ms for its first 1.5 s.
+constexpr int kClaimInterval = 50;
+constexpr int kClaimTicks = 30;
 
 int toPx(Single twips, Single twipsPerPixel) {
   return static_cast<int>(std::lround(twips / twipsPerPixel));
@@ -46,22 +52,18 @@ void blackFace(QDialog& d) {
 
 void place(QWidget* w, const PixelBox& b) { w->setGeometry(b.left, b.top, b.width, b.height); }
 
-// True when the label's text, wrapped as the label wraps it, lies wholly inside the label.
-bool textFits(const QLabel* l, const QFont& f) {
+// The label in Arial at its design size, or, when a long name would carry its text past the
+// label's edges, a point smaller at a time until it fits: a cut text would hide a name. A
+// wrapped text must lie inside the label, a one-line text between its sides.
+void fitArial(QLabel* l, Single points, const GameState& g) {
   const int flags = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
   const QRect box = l->contentsRect();
-  return box.contains(QFontMetrics(f).boundingRect(box, flags, l->text()));
-}
-
-// The label in Arial at its design size, or, when two long names would wrap the text past
-// the label's edges, a point smaller at a time until it fits: a cut line would hide a name.
-void fitArial(QLabel* l, Single points, const GameState& g) {
-  QFont f = arial(points, g);
-  while (!textFits(l, f) && f.pixelSize() > 1) {
-    points -= 1;
-    f = arial(points, g);
-  }
-  l->setFont(f);
+  l->setFont(fittedFont(
+      points, [&g](double p) { return arial(static_cast<Single>(p), g); },
+      [&](const QFont& f) {
+        return l->wordWrap() ? textFitsBox(f, box, flags, l->text())
+                             : textFitsWidth(f, box, flags, l->text());
+      }));
 }
 
 // UTF-16 units of the first n characters (code points) of s, a pair of surrogates being one.
@@ -241,16 +243,36 @@ InputBoxDialog::InputBoxDialog(GameState& g, QWidget* parent)
   picOK_ = pictureButton(this, "picOK", "OK",
                          {w.okLeft, kInputBoxOkTop, kInputBoxOkWidth, kInputBoxOkHeight});
   connect(picOK_, &ClickPicture::clicked, this, &QDialog::accept);
+
+  claim_ = new QTimer(this);
+  claim_->setInterval(kClaimInterval);
+  connect(claim_, &QTimer::timeout, this, &InputBoxDialog::claimKeyboard);
 }
 
 void InputBoxDialog::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   txtName_->setFocus();
+  claimTicks_ = 0;
+  claimKeyboard();
+  claim_->start();
 }
 
-void InputBoxDialog::paintEvent(QPaintEvent* e) {
-  QDialog::paintEvent(e);
-  if (!txtName_->hasFocus()) txtName_->setFocus();
+// The player types the name the moment the window shows. Under a window manager the window
+// closed just before (the result window) can hand the focus back to the main window after
+// this one has mapped, and the keys would go there; so for a while after showing it asks for
+// the focus again whenever it is not the active window.
+void InputBoxDialog::claimKeyboard() {
+  if (isActiveWindow()) {
+    if (!txtName_->hasFocus()) txtName_->setFocus(Qt::ActiveWindowFocusReason);
+  } else {
+    activateWindow();
+  }
+  if (++claimTicks_ > kClaimTicks) claim_->stop();
+}
+
+void InputBoxDialog::changeEvent(QEvent* e) {
+  QDialog::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) txtName_->setFocus();
 }
 
 void InputBoxDialog::done(int r) {
@@ -389,6 +411,7 @@ VsResultDialog::VsResultDialog(const GameState& g, QWidget* parent)
     }
     place(name, kVsLblPlayerName[i]);
     place(wins, kVsLblWins[i]);
+    fitArial(name, kVsScoreFontSize, g);
     lblPlayerName_[i] = name;
     lblWins_[i] = wins;
   }

@@ -12,6 +12,7 @@
 class QLabel;
 class QLineEdit;
 class QScrollBar;
+class QTimer;
 
 namespace velkor {
 
@@ -49,13 +50,17 @@ class InputBoxDialog : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
-  void paintEvent(QPaintEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
+  void claimKeyboard();
+
   GameState& g_;
   QLabel* lblMsg_;
   QLineEdit* txtName_;
   ClickPicture* picOK_;
+  QTimer* claim_;
+  int claimTicks_ = 0;
 };
 
 // The names and the games to win of the next match. Closing it any way but OK is Cancel.

@@ -4,6 +4,7 @@
 
 #include "screen/logic/layout.h"
 #include "screen/qt/table_sheet.h"
+#include "screen/qt/text_fit.h"
 
 namespace velkor {
 
@@ -146,11 +147,14 @@ void TableRenderer::showInfomation() {
   if (s.hasIcon) p.drawImage(QPoint(0, 0), sheet_, rect(modeIconCell(s.icon)));
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   p.setPen(kInfoText);
-  p.setFont(infoFont_);
   const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
+  const QString text = QString::fromStdString(s.text);
+  fitInfomationText(text, s.hasNextBall);
+  p.setFont(infoTextFont_);
   p.drawText(QRect(kInfomationTextPoint.x, kInfomationTextPoint.y, kInfomationWidth, 30), flags,
-             QString::fromStdString(s.text));
+             text);
   if (!s.hasNextBall) return;
+  p.setFont(infoFont_);
   p.drawText(QRect(kNextTextPoint.x, kNextTextPoint.y, kInfomationWidth, 30), flags, kNextText);
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(kInfoText, 1));
@@ -158,6 +162,29 @@ void TableRenderer::showInfomation() {
                    QPoint(s.frameBottomRight.x - 1, s.frameBottomRight.y - 1)));
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.drawImage(QPoint(s.ballPoint.x, s.ballPoint.y), sprites_, rect(ballSpriteCell(s.nextBall)));
+}
+
+QRect infomationTextPlace(bool hasNextBall) {
+  const int right = hasNextBall ? kNextTextPoint.x : kInfomationWidth;
+  return QRect(QPoint(kInfomationTextPoint.x, kInfomationTextPoint.y),
+               QPoint(right - 1, kInfomationHeight - 1));
+}
+
+void TableRenderer::fitInfomationText(const QString& text, bool hasNextBall) {
+  if (text == infoText_ && hasNextBall == infoTextBeforeNext_ && infoTextFontOf_ == fontTwipsPerPixel_)
+    return;
+  infoText_ = text;
+  infoTextBeforeNext_ = hasNextBall;
+  infoTextFontOf_ = fontTwipsPerPixel_;
+  // Two long names would run into the "Next:" box or off the strip.
+  infoTextFont_ = fittedFont(
+      kInfomationFontSize,
+      [this](double points) {
+        QFont f = infoFont_;
+        f.setPixelSize(pointsToPixels(points, fontTwipsPerPixel_));
+        return f;
+      },
+      infomationTextPlace(hasNextBall), Qt::AlignLeft | Qt::AlignTop, text);
 }
 
 void TableRenderer::clearPool() {

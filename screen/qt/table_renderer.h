@@ -39,6 +39,8 @@ class TableRenderer {
   const QImage& backBuffer() const { return buffer_; }  // picPool index 1
   const QImage& pocketedBalls() const { return pocketed_; }
   const QImage& infomation() const { return info_; }
+  // The font of the strip's last text: its design font unless the text had to be set smaller.
+  const QFont& infomationTextFont() const { return infoTextFont_; }
   QImage cueBallImage() const;
 
  private:
@@ -46,6 +48,7 @@ class TableRenderer {
   // Sizes the fonts by the screen's twips per pixel, which start-up reads after the renderer
   // is made; again whenever the value has changed.
   void fitFonts();
+  void fitInfomationText(const QString& text, bool hasNextBall);
 
   const GameState& g_;
   QImage sheet_;
@@ -58,10 +61,17 @@ class TableRenderer {
   QPainter poolPainter_;
   QPainter bufferPainter_;
   QFont infoFont_;
+  QFont infoTextFont_;  // infoFont_, or smaller when the text needs it
+  QString infoText_;    // what infoTextFont_ was fitted to
+  bool infoTextBeforeNext_ = false;
+  int infoTextFontOf_ = 0;
   QFont demoTitleFont_;
   QFont demoClickFont_;
   int fontTwipsPerPixel_ = 0;  // what the fonts were sized by; 0: not yet
 };
+
+// Where the strip's text must fit: from its drawing point to the "Next:" box or the strip's end.
+QRect infomationTextPlace(bool hasNextBall);
 
 // Twips per point over the screen's twips per pixel: a font size in points as a pixel size.
 int pointsToPixels(double points, int twipsPerPixel);

@@ -111,6 +111,22 @@ struct InputBoxTest : ::testing::Test {
   GameState g;
 };
 
+// The window that closed before it can hand the focus to another window just after the name
+// entry shows (a window manager's focus fallback); the entry takes it back for its box.
+TEST_F(InputBoxTest, TakesTheKeyboardBackWhenAnotherWindowIsActivatedJustAfterItShows) {
+  QWidget main;
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  InputBoxDialog d(g, &main);
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  main.activateWindow();
+  QCoreApplication::processEvents();
+  ASSERT_NE(QApplication::activeWindow(), &d) << "the focus went to the main window";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &d; }, 500));
+  EXPECT_EQ(QApplication::focusWidget(), d.txtName());
+}
+
 TEST_F(InputBoxTest, BreakAndRunIsPerfectAndEnterStoresTheTypedName) {
   g.turnCount = 1;
   InputBoxDialog d(g);
