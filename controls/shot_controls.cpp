@@ -69,9 +69,13 @@ void setShotButton(GameState& g, const std::string& caption, Single size) {
 
 void setSoloMode(GameState& g) {
   g.gameMode = modeSolo;
+  setSoloMenuItems(g);
+  setShotButton(g, kShotButtonCaption, 24);
+}
+
+void setSoloMenuItems(GameState& g) {
   g.form.setCaption(Ctl::mnuChangeMode, "独り撞き→対戦(&M)");
   g.form.setEnabled(Ctl::mnuStart, true);
-  setShotButton(g, kShotButtonCaption, 24);
 }
 
 void switchComputerTurn(GameState& g, bool on) {

@@ -28,6 +28,8 @@ void HScroll1_Change(GameState& g);
 void setShotButton(GameState& g, const std::string& caption, Single size);
 // Solo play: its captions on the mode menu item and the shot button, and Start enabled.
 void setSoloMode(GameState& g);
+// The menu bar of solo play alone: the mode item's solo caption and Game -> Start (F2) enabled.
+void setSoloMenuItems(GameState& g);
 // Switches the computer's turn timer; a turn always starts from its first tick, also after
 // one was cut short.
 void switchComputerTurn(GameState& g, bool on);

@@ -7,4 +7,8 @@ namespace velkor {
 
 void changGameMenu(GameState& g);
 
+// Whether label index (0 "Menu", 1 "Start", 2 "Back") can be clicked: it is shown, and
+// neither the title screen nor the records screen lies over it.
+bool menuLabelTakesClick(const GameState& g, Integer index);
+
 }  // namespace velkor

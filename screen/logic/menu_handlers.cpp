@@ -57,7 +57,10 @@ void startMatchFromTitle(GameState& g, bool vsComputer, Integer scene) {
 
 void mnuStart_click(GameState& g) { startNewGame(g); }
 
-void mnuRetry_Click(GameState& g) { takeBackShot(g); }
+void mnuRetry_Click(GameState& g) {
+  takeBackShot(g);
+  g.screen->showInfomation();  // as the Back label does: the penalty shows at once
+}
 
 // Both exits go through the unload handler, so the music devices are closed.
 void mnuExit_Click(GameState& g) { Form_Unload(g); }
@@ -66,11 +69,21 @@ void mnuChangeMode_Click(GameState& g) {
   if (g.gameMode == modeSolo) {
     startVsGame(g);
   } else if (g.gameMode == modeVersus) {
+    // Chosen during quib's paced turn, the turn ends here: left running, it would play the
+    // solo rack's break.
+    switchComputerTurn(g, false);
+    g.form.setVisible(Ctl::lblQuibsMessage, false);
     g.form.setEnabled(Ctl::mnuStart, true);
     setSoloMode(g);
     setUpRack(g);
     startRack(g);
+  } else {
+    return;
   }
+  // The labels and the strip of the mode the game is now in, the title's after a cancelled
+  // set-up: a match must not keep solo play's Start and Back, nor either mode the other's figures.
+  changGameMenu(g);
+  g.screen->showInfomation();
 }
 
 void mnuCurrentCondition_Click(GameState& g) {
@@ -88,8 +101,8 @@ void mnuKey_Click(GameState& g) { g.screen->showHelp(kHelpFile, HelpKind::keywor
 void mnuAbout_Click(GameState& g) { g.screen->showModal(Window::frmVersion); }
 
 void lblMenu_Click(GameState& g, Integer index) {
-  // The labels stay dead while the balls roll.
-  if (g.Timer1.enabled() || index < 0 || index > 2) return;
+  // The labels stay dead while the balls roll, and a hidden or covered one takes no click.
+  if (g.Timer1.enabled() || !menuLabelTakesClick(g, index)) return;
   switch (index) {
     case 0:
       returnToMenu(g);
@@ -133,9 +146,12 @@ void lblExitScore_Click(GameState& g) {
 void picSoloPlay_Click(GameState& g, Integer) {
   centreSpinMarker(g);
   startRack(g);
-  g.screen->showInfomation();
   g.form.setVisible(Ctl::picMenu, false);
   g.gameMode = modeSolo;
+  // Drawn before the mode is solo, the strip would keep the last match's figures; and a match
+  // leaves F2 disabled and the mode item with its match caption.
+  g.screen->showInfomation();
+  setSoloMenuItems(g);
   g.form.setFontSize(Ctl::cmdShot, pixelsToPoints(25, g.twipsPerPixelY));
   g.form.setCaption(Ctl::cmdShot, kSoloPlayShotCaption);
   g.form.setVisible(Ctl::lblQuibsMessage, false);

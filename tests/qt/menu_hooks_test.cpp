@@ -103,6 +103,64 @@ TEST_F(MenuHooksTest, VsCpuButtonStartsAMatchThroughTheSetUpWindow) {
   EXPECT_EQ(modals, std::vector<Window>{Window::frmChangeVsMode});
 }
 
+// Where a label stood the player's click reaches whatever lies there now.
+void clickWhere(QWidget* client, QWidget* stood) {
+  const QPoint at = stood->geometry().center();
+  QWidget* under = client->childAt(at);
+  QWidget* target = under != nullptr ? under : client;
+  QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(client, at));
+}
+
+TEST_F(MenuHooksTest, AMatchFromTheModeItemShowsOnlyMenuAndWhereStartAndBackStoodNothingHappens) {
+  g.vsComputer = true;  // as start-up leaves it
+  QTest::mouseClick(widget(Ctl::picSoloPlay0), Qt::LeftButton);
+  for (Ctl c : {Ctl::lblMenu0, Ctl::lblMenu1, Ctl::lblMenu2}) {
+    EXPECT_TRUE(widget(c)->isVisible()) << controlName(c);
+  }
+  window.action(Ctl::mnuChangeMode)->trigger();
+  ASSERT_EQ(g.gameMode, modeVersus);
+  EXPECT_TRUE(widget(Ctl::lblMenu0)->isVisible());
+  EXPECT_FALSE(widget(Ctl::lblMenu1)->isVisible());
+  EXPECT_FALSE(widget(Ctl::lblMenu2)->isVisible());
+  // quib's paced turn after the person's second shot.
+  g.breakPending = false;
+  g.shotCount = 2;
+  g.turnCount = 1;
+  g.savedBalls = g.balls;
+  g.balls[4].onTable = false;
+  disableShotControls(g);
+  switchComputerTurn(g, true);
+  for (Ctl c : {Ctl::lblMenu1, Ctl::lblMenu2}) clickWhere(window.centralWidget(), widget(c));
+  EXPECT_EQ(g.gameMode, modeVersus);
+  EXPECT_EQ(g.turnCount, 1);
+  EXPECT_EQ(g.shotCount, 2);
+  EXPECT_FALSE(g.breakPending);
+  EXPECT_FALSE(g.balls[4].onTable);
+  EXPECT_TRUE(g.timCom.enabled()) << "quib's turn goes on";
+  window.action(Ctl::mnuChangeMode)->trigger();
+  EXPECT_EQ(g.gameMode, modeSolo);
+  EXPECT_FALSE(g.timCom.enabled());
+  for (Ctl c : {Ctl::lblMenu0, Ctl::lblMenu1, Ctl::lblMenu2}) {
+    EXPECT_TRUE(widget(c)->isVisible()) << controlName(c);
+  }
+}
+
+TEST_F(MenuHooksTest, F2RacksAgainInASoloGameFromTheTitleAfterAMatch) {
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QTest::mouseClick(widget(Ctl::picVSCPU0), Qt::LeftButton);
+  ASSERT_EQ(g.gameMode, modeVersus);
+  QTest::mouseClick(widget(Ctl::lblMenu0), Qt::LeftButton);
+  QTest::mouseClick(widget(Ctl::picSoloPlay0), Qt::LeftButton);
+  ASSERT_EQ(g.gameMode, modeSolo);
+  EXPECT_EQ(window.action(Ctl::mnuChangeMode)->text().toStdString(), "独り撞き→対戦(&M)");
+  g.breakPending = false;
+  g.shotCount = 4;
+  QTest::keyClick(&window, Qt::Key_F2);
+  EXPECT_TRUE(g.breakPending) << "a new rack";
+  EXPECT_EQ(g.shotCount, 0);
+}
+
 TEST_F(MenuHooksTest, MenuItemsRunTheirHandlers) {
   EXPECT_EQ(window.action(Ctl::mnuStart)->shortcut(), QKeySequence(Qt::Key_F2));
   EXPECT_EQ(window.action(Ctl::mnuHelpCont)->shortcut(), QKeySequence(Qt::Key_F1));

@@ -198,5 +198,27 @@ TEST(HelpFile, ShotButtonCaptionsAreTheOnesTheGameSets) {
   EXPECT_EQ(boldInPassage(readSource("assets/help.html"), "Shoot"), captions) << "help.html";
 }
 
+// F2 and the Start and Back labels are solo play's however it was begun; no help text may still
+// say that a match leaves F2 dead in later solo games.
+TEST(HelpFile, F2AndTheStartAndBackLabelsBelongToSoloPlay) {
+  const auto help = loadHelpFile(std::string(VELKOR_SOURCE_DIR) + "/assets/velkor.HLP");
+  ASSERT_TRUE(help.has_value());
+  const HelpTopic* keys = findHelpTopic(*help, "keys");
+  const HelpTopic* labels = findHelpTopic(*help, "labels");
+  ASSERT_NE(keys, nullptr);
+  ASSERT_NE(labels, nullptr);
+  const std::string page = plainText(readSource("assets/help.html"));
+  const std::string f2 = "F2 (Game, Start) racks the balls again in solo play, however it was begun";
+  EXPECT_NE(plainText(keys->body).find(f2), std::string::npos) << "velkor.HLP";
+  EXPECT_NE(page.find(f2), std::string::npos) << "help.html";
+  EXPECT_NE(plainText(labels->body).find("a match and the demonstration show only Menu"),
+            std::string::npos);
+  EXPECT_NE(page.find("A match and the demonstration show only Menu"), std::string::npos);
+  for (const char* source : {"assets/velkor.HLP", "assets/help.html", "README.md"}) {
+    EXPECT_EQ(plainText(readSource(source)).find("also in later solo games"), std::string::npos)
+        << source;
+  }
+}
+
 }  // namespace
 }  // namespace velkor

@@ -10,7 +10,9 @@
 #include "engine/game_modes.h"
 #include "engine/rack.h"
 #include "platform/profile.h"
+#include "platform/text.h"
 #include "screen/logic/pic_color_click.h"
+#include "screen/logic/table_drawing.h"
 #include "support/fake_screen.h"
 #include "support/temp_folder.h"
 
@@ -29,6 +31,10 @@ struct MenuFixture : Fixture {
     setVsPlayerNames(g);
     g.vsComputer = true;
     returnToMenu(g);
+    screen.onInfomation = [this] {
+      const InfomationStrip s = infomationStrip(g);
+      if (s.draws) strip = s.text;
+    };
   }
   // A solo game started from the title screen.
   void startSolo() {
@@ -39,7 +45,39 @@ struct MenuFixture : Fixture {
     return {g.form[Ctl::lblMenu0].foreColor, g.form[Ctl::lblMenu1].foreColor,
             g.form[Ctl::lblMenu2].foreColor};
   }
+  // Every set-up window closes with OK, as its user would.
+  void acceptEverySetUp() {
+    screen.onModal = [this](Window w) {
+      if (w == Window::frmChangeVsMode) acceptVsSetupDefaults(g);
+    };
+  }
+  std::vector<bool> labelsShown() const {
+    return {g.form[Ctl::lblMenu0].visible, g.form[Ctl::lblMenu1].visible,
+            g.form[Ctl::lblMenu2].visible};
+  }
+  // The strip's line as the game's own counts and players make it.
+  std::string soloLine() const {
+    return " Turn:" + std::to_string(g.turnCount) + "  Shot:" + std::to_string(g.shotCount) +
+           "  Foul:" + std::to_string(g.foulCount);
+  }
+  std::string vsCpuLine() const {
+    return " " + trimBlanks(g.players[0].name) + "  " + std::to_string(g.players[0].gamesWon) +
+           " - " + std::to_string(g.players[1].gamesWon) + " Lv." + std::to_string(g.quibLevel) +
+           " quib ";
+  }
+  // Puts quib on turn, its paced turn under way, after a shot that left the break behind.
+  void quibOnTurn() {
+    g.breakPending = false;
+    g.shotCount = 3;
+    g.turnCount = g.players[0].isBreaker ? 1 : 0;
+    g.savedBalls = g.balls;
+    disableShotControls(g);
+    switchComputerTurn(g, true);
+    g.comStep = 8;
+    g.form.setVisible(Ctl::lblQuibsMessage, true);
+  }
   VirtualClock clock;
+  std::string strip;  // the status strip's text as last drawn
 };
 
 TEST(MenuHandlers, BackBeforeTheFirstShotOfARackOnlyRedraws) {
@@ -213,6 +251,115 @@ TEST(MenuHandlers, ChangeModeFromVersusGoesBackToSoloWithANewRack) {
   EXPECT_TRUE(f.g.form[Ctl::mnuStart].enabled);
   EXPECT_EQ(f.g.form[Ctl::mnuChangeMode].caption, "独り撞き→対戦(&M)");
   EXPECT_TRUE(f.g.breakPending);
+}
+
+// Both ways the mode item leaves the labels of the new mode and draws its figures at once, over
+// a strip that still shows the other mode's.
+TEST(MenuHandlers, ModeItemShowsTheLabelsAndTheStripOfTheModeItLeavesTheGameIn) {
+  {
+    MenuFixture f;
+    f.acceptEverySetUp();
+    f.startSolo();
+    f.g.shotCount = 5;
+    f.g.turnCount = 3;
+    f.g.foulCount = 1;
+    f.g.screen->showInfomation();
+    mnuChangeMode_Click(f.g);
+    ASSERT_EQ(f.g.gameMode, modeVersus);
+    EXPECT_EQ(f.labelsShown(), (std::vector<bool>{true, false, false})) << "a match: Menu only";
+    EXPECT_EQ(f.strip, f.vsCpuLine());
+    EXPECT_EQ(f.strip, " Player1  0 - 0 Lv.1 quib ");
+  }
+  {
+    MenuFixture f;
+    f.acceptEverySetUp();
+    picVSCPU_Click(f.g, 0);
+    f.g.players[0].gamesWon = 1;
+    f.g.players[1].gamesWon = 2;
+    f.g.screen->showInfomation();
+    mnuChangeMode_Click(f.g);
+    ASSERT_EQ(f.g.gameMode, modeSolo);
+    EXPECT_EQ(f.labelsShown(), (std::vector<bool>{true, true, true})) << "solo play: all three";
+    EXPECT_EQ(f.strip, f.soloLine());
+    EXPECT_EQ(f.strip, " Turn:0  Shot:0  Foul:0");
+  }
+}
+
+// In a match begun with the mode item, what stood under Start and Back is gone: they are hidden
+// and take no click, neither on the person's turn nor while quib paces its own.
+TEST(MenuHandlers, AMatchFromTheModeItemTakesNoStartOrBackAlsoOnQuibsTurn) {
+  for (bool quibsTurn : {false, true}) {
+    MenuFixture f;
+    f.acceptEverySetUp();
+    f.startSolo();
+    mnuChangeMode_Click(f.g);
+    ASSERT_EQ(f.g.gameMode, modeVersus);
+    if (quibsTurn) {
+      f.quibOnTurn();
+    } else {
+      f.g.breakPending = false;
+      f.g.shotCount = 2;
+      f.g.savedBalls = f.g.balls;
+    }
+    f.g.balls[5].onTable = false;
+    const Integer turn = f.g.turnCount;
+    const Integer shots = f.g.shotCount;
+    const Integer step = f.g.comStep;
+    f.screen.calls.clear();
+    for (Integer index : {1, 2}) lblMenu_Click(f.g, index);
+    EXPECT_TRUE(f.screen.calls.empty()) << quibsTurn;
+    EXPECT_EQ(f.g.turnCount, turn) << quibsTurn;
+    EXPECT_EQ(f.g.shotCount, shots) << quibsTurn;
+    EXPECT_FALSE(f.g.breakPending) << quibsTurn;
+    EXPECT_FALSE(f.g.balls[5].onTable) << quibsTurn;
+    EXPECT_EQ(f.g.timCom.enabled(), quibsTurn);
+    EXPECT_EQ(f.g.comStep, step) << quibsTurn;
+  }
+}
+
+TEST(MenuHandlers, ModeItemBackToSoloPlayEndsQuibsPacedTurn) {
+  MenuFixture f;
+  f.acceptEverySetUp();
+  picVSCPU_Click(f.g, 0);
+  f.quibOnTurn();
+  mnuChangeMode_Click(f.g);
+  EXPECT_EQ(f.g.gameMode, modeSolo);
+  EXPECT_FALSE(f.g.timCom.enabled()) << "quib would break the solo rack";
+  EXPECT_FALSE(f.g.form[Ctl::lblQuibsMessage].visible);
+}
+
+// Game -> Back costs what the Back label costs and, like it, shows the penalty at once.
+TEST(MenuHandlers, GameBackRedrawsTheStripWithThePenalty) {
+  MenuFixture f;
+  f.startSolo();
+  f.g.breakPending = false;
+  f.g.shotCount = 3;
+  f.g.turnCount = 2;
+  f.g.savedBalls = f.g.balls;
+  f.g.screen->showInfomation();
+  mnuRetry_Click(f.g);
+  ASSERT_EQ(f.g.shotCount, 4);
+  EXPECT_EQ(f.strip, f.soloLine());
+  EXPECT_EQ(f.strip, " Turn:3  Shot:4  Foul:1");
+}
+
+// A match leaves F2 disabled and the mode item with its match caption; Solo Play puts both right
+// and keeps what the match left of the players.
+TEST(MenuHandlers, SoloPlayAfterAMatchEnablesF2AndGivesTheModeItemItsSoloCaption) {
+  MenuFixture f;
+  f.acceptEverySetUp();
+  picVSCPU_Click(f.g, 0);
+  f.g.gamesToWin = 5;
+  lblMenu_Click(f.g, 0);
+  ASSERT_FALSE(f.g.form[Ctl::mnuStart].enabled);
+  picSoloPlay_Click(f.g, 0);
+  EXPECT_TRUE(f.g.form[Ctl::mnuStart].enabled);
+  EXPECT_EQ(f.g.form[Ctl::mnuChangeMode].caption, "独り撞き→対戦(&M)");
+  EXPECT_EQ(f.g.form[Ctl::cmdShot].caption, kSoloPlayShotCaption);
+  EXPECT_EQ(trimBlanks(f.g.players[1].name), "quib");
+  EXPECT_EQ(f.g.gamesToWin, 5);
+  EXPECT_TRUE(f.g.vsComputer);
+  EXPECT_EQ(f.strip, " Turn:0  Shot:0  Foul:0") << "not the match's score line";
 }
 
 struct MatchButtonCase {

@@ -18,6 +18,8 @@ class FakeScreen : public Screen {
   // Called when a modal window opens, so a test can act as the user would.
   std::function<void(Window)> onModal;
   std::function<void(const std::string&)> onMessage;
+  // Called at every drawing of the status strip, so a test can read what it shows.
+  std::function<void()> onInfomation;
 
   void controlChanged(Ctl c) override {
     if (recordControls) calls.push_back(std::string("control ") + controlName(c));
@@ -28,7 +30,10 @@ class FakeScreen : public Screen {
     calls.push_back("drawBallIntoPocket " + std::to_string(n) + " " + std::to_string(p));
   }
   void drawPocketedBalls() override { calls.push_back("drawPocketedBalls"); }
-  void showInfomation() override { calls.push_back("showInfomation"); }
+  void showInfomation() override {
+    calls.push_back("showInfomation");
+    if (onInfomation) onInfomation();
+  }
   void clearPicture(Ctl c) override { calls.push_back(std::string("clear ") + controlName(c)); }
   void refreshPicture(Ctl c) override { calls.push_back(std::string("refresh ") + controlName(c)); }
   void showMessageBox(const std::string& text) override {

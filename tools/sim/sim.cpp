@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "records/result_windows.h"
 #include "records/vs_setup.h"
+#include "screen/logic/table_drawing.h"
 #include "screen/logic/timer_handlers.h"
 #include "sound/init_bgm_table.h"
 
@@ -24,9 +25,14 @@ void RecordingScreen::showModal(Window w) {
   if (onModal) onModal(w);
 }
 
+void RecordingScreen::showInfomation() {
+  const InfomationStrip strip = infomationStrip(g_);
+  if (strip.draws) stripText = strip.text;
+}
+
 void RecordingAudio::mciSendString(const std::string& command) { out_ << "mci " << command << "\n"; }
 
-Sim::Sim(std::ostream& o) : audio(o), screen(o), out(o) {
+Sim::Sim(std::ostream& o) : audio(o), screen(o, g), out(o) {
   g.sound = &sound;
   g.audio = &audio;
   // The track table as start-up leaves it, but no scene until a command sets one.
@@ -129,6 +135,7 @@ const CommandTable& commands() {
     addTurnCommands(t);
     addSoundCommands(t);
     addSoakCommands(t);
+    addWindowCommands(t);
     return t;
   }();
   return table;

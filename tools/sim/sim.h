@@ -58,18 +58,23 @@ class RecordingAudio : public Audio {
   std::ostream& out_;
 };
 
-// Messages and windows that the rules showed, printed as they come.
+// Messages and windows that the rules showed, printed as they come; and the status strip's
+// text as it was last drawn.
 class RecordingScreen : public Screen {
  public:
-  explicit RecordingScreen(std::ostream& out) : out_(out) {}
+  RecordingScreen(std::ostream& out, const GameState& g) : out_(out), g_(g) {}
   void showMessageBox(const std::string& text) override;
   void showStandardMessage(const std::string& text) override;
   void showModal(Window w) override;
+  void showInfomation() override;
   // Acts as the user of a modal window would, after its line is printed.
   std::function<void(Window)> onModal;
+  // Empty until the strip draws; a mode that draws nothing leaves it as it was.
+  std::string stripText;
 
  private:
   std::ostream& out_;
+  const GameState& g_;
 };
 
 // How the next match set-up window is answered.
@@ -140,6 +145,7 @@ void addOpponentCommands(CommandTable& t);
 void addTurnCommands(CommandTable& t);
 void addSoundCommands(CommandTable& t);
 void addSoakCommands(CommandTable& t);
+void addWindowCommands(CommandTable& t);
 
 const CommandTable& commands();
 
