@@ -114,14 +114,9 @@ void SdlAudio::mciSendString(const std::string& command) {
 
 void SdlAudio::openTrack(const std::string& file) {
   if (file == openTrack_) return;
-  // One music stream: a second track takes the place of the first.
-  const std::string& bytes = midi(file);
-  if (bytes.empty()) {
-    synth_->close();
-    openTrack_.clear();
-    return;
-  }
-  synth_->open(bytes);
+  // One music stream: a second track takes the place of the first. A missing file opens as
+  // no bytes, which the synthesizer never plays.
+  synth_->open(midi(file));
   openTrack_ = file;
 }
 
