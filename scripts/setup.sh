@@ -3,7 +3,7 @@
 # and those named (a script's own extra needs), only those missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev libsdl2-mixer-dev timgm6mb-soundfont
+  qt6-base-dev libgl-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   fonts-liberation2 fonts-ipafont-gothic xvfb xauth imagemagick xdotool sox openbox x11-utils)
 missing=()
 packages+=("$@")

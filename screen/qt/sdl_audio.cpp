@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <utility>
 
 #include "sound/effect_sounds.h"
@@ -14,48 +17,49 @@ namespace {
 constexpr int kEffectChannel = 0;
 }  // namespace
 
-_Mix_Music* SdlAudio::loadMusic(const std::string& path) { return Mix_LoadMUS(path.c_str()); }
+// On the audio thread, before the mixer adds the effect sounds.
+void SdlAudio::renderMusic(void* audio, unsigned char* stream, int len) {
+  auto& a = *static_cast<SdlAudio*>(audio);
+  const int frames = len / (2 * a.channels_);
+  if (!a.synth_->render(reinterpret_cast<std::int16_t*>(stream), frames, a.channels_))
+    std::memset(stream, 0, static_cast<std::size_t>(len));
+}
 
-SdlAudio::SdlAudio(std::string folder, MusicLoader loader)
-    : folder_(std::move(folder)), loader_(std::move(loader)) {
+SdlAudio::SdlAudio(std::string folder, SoundFontLoader loader) : folder_(std::move(folder)) {
   // SDL would otherwise catch SIGINT and SIGTERM for an event loop this program never reads,
   // and the game could no longer be ended by a signal.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  // Debian's build reads the soundfont only from here, and only before the device opens.
-  Mix_SetSoundFonts(kSoundFont);
-  Mix_Init(MIX_INIT_MID);
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
   Mix_AllocateChannels(1);
   open_ = true;
-  worker_ = std::thread([this] {
-    work();
-    SDL_TLSCleanup();  // SDL keeps an error buffer for each thread that loads
-  });
+  int rate = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&rate, &format, &channels_);
+  if (format != AUDIO_S16SYS || channels_ < 1) return;  // the music stays silent
+  synth_ = std::make_unique<MidiSynth>(rate);
+  Mix_HookMusic(renderMusic, this);
+  loader_ = std::thread([this, loader = std::move(loader)] { loader(*synth_); });
 }
 
 SdlAudio::~SdlAudio() {
   if (!open_) return;
-  {
-    std::lock_guard lock(mutex_);
-    stop_ = true;
-  }
-  changed_.notify_all();
-  worker_.join();
+  // Waits for a render under way; the synthesizer does no more work after it.
+  Mix_HookMusic(nullptr, nullptr);
+  waitForSoundFont();
+  synth_.reset();
   Mix_HaltChannel(-1);
-  Mix_HaltMusic();
-  if (music_) Mix_FreeMusic(music_);
-  if (ahead_ && ahead_->music) Mix_FreeMusic(ahead_->music);
-  for (_Mix_Music* m : done_) Mix_FreeMusic(m);
   for (auto& [file, c] : chunks_)
     if (c) Mix_FreeChunk(c);
   Mix_CloseAudio();
-  Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::waitForSoundFont() {
+  if (loader_.joinable()) loader_.join();
 }
 
 std::string SdlAudio::path(const std::string& file) const {
@@ -68,6 +72,15 @@ Mix_Chunk* SdlAudio::chunk(const std::string& file) {
   return it->second;
 }
 
+const std::string& SdlAudio::midi(const std::string& file) {
+  auto it = midis_.find(file);
+  if (it == midis_.end()) {
+    std::ifstream in(path(file), std::ios::binary);
+    it = midis_.emplace(file, std::string(std::istreambuf_iterator<char>(in), {})).first;
+  }
+  return it->second;
+}
+
 std::string SdlAudio::playingEffect() const {
   if (!open_ || !Mix_Playing(kEffectChannel)) return {};
   const Mix_Chunk* playing = Mix_GetChunk(kEffectChannel);
@@ -76,7 +89,7 @@ std::string SdlAudio::playingEffect() const {
   return {};
 }
 
-bool SdlAudio::musicPlaying() const { return open_ && Mix_PlayingMusic(); }
+bool SdlAudio::musicPlaying() const { return synth_ && synth_->playing(); }
 
 void SdlAudio::sndPlaySound(const std::string& file, unsigned flags) {
   if (!open_) return;
@@ -88,7 +101,7 @@ void SdlAudio::sndPlaySound(const std::string& file, unsigned flags) {
 }
 
 void SdlAudio::mciSendString(const std::string& command) {
-  if (!open_) return;
+  if (!synth_) return;
   const auto space = command.find(' ');
   if (space == std::string::npos) return;
   const std::string verb = command.substr(0, space);
@@ -101,93 +114,20 @@ void SdlAudio::mciSendString(const std::string& command) {
 
 void SdlAudio::openTrack(const std::string& file) {
   if (file == openTrack_) return;
-  // One music stream: a second track takes the place of the first.
-  if (!openTrack_.empty()) Mix_HaltMusic();
-  openTrack_.clear();
-  music_ = takeCopy(file, std::exchange(music_, nullptr));
-  if (music_) openTrack_ = file;
+  // One music stream: a second track takes the place of the first. A missing file opens as
+  // no bytes, which the synthesizer never plays.
+  synth_->open(midi(file));
+  openTrack_ = file;
 }
 
 void SdlAudio::playTrack(const std::string& file) {
-  if (file != openTrack_ || !music_) return;
-  Mix_PlayMusic(music_, 0);  // once; the music timer starts it again
+  if (file == openTrack_) synth_->play();  // once; the music timer starts it again
 }
 
 void SdlAudio::closeTrack(const std::string& file) {
   if (file != openTrack_) return;
-  Mix_HaltMusic();
+  synth_->close();
   openTrack_.clear();
-}
-
-// Hands the halted copy done with to the worker and takes the copy of track loaded ahead,
-// waiting for it only when the worker had another track's copy ahead, or none.
-_Mix_Music* SdlAudio::takeCopy(const std::string& track, _Mix_Music* done) {
-  std::unique_lock lock(mutex_);
-  if (done) done_.push_back(done);
-  wanted_ = track;
-  changed_.notify_all();
-  changed_.wait(lock, [&] { return ahead_ && ahead_->track == track; });
-  _Mix_Music* copy = ahead_->music;
-  ahead_.reset();
-  changed_.notify_all();  // the next copy of the same track
-  return copy;
-}
-
-bool SdlAudio::workerHasWork() const {
-  return !done_.empty() || (ahead_ ? ahead_->track != wanted_ : !wanted_.empty());
-}
-
-// Loads come before frees, since the window's thread may be waiting for a load. Every
-// load runs here, never two at once: SDL_mixer does not promise that loads may overlap.
-void SdlAudio::work() {
-  std::unique_lock lock(mutex_);
-  for (;;) {
-    changed_.wait(lock, [&] { return stop_ || workerHasWork(); });
-    if (stop_) return;
-    busy_ = true;
-    if (ahead_ && ahead_->track != wanted_) {
-      if (ahead_->music) done_.push_back(ahead_->music);
-      ahead_.reset();
-    }
-    if (!ahead_ && !wanted_.empty()) {
-      const std::string track = wanted_;
-      lock.unlock();
-      _Mix_Music* music = loader_(path(track));
-      lock.lock();
-      ++loads_;
-      if (music) ++copies_;
-      ahead_ = Copy{track, music};
-    } else {
-      const std::vector<_Mix_Music*> done = std::exchange(done_, {});
-      lock.unlock();
-      // None of them plays: each was halted before it was handed over.
-      for (_Mix_Music* m : done) Mix_FreeMusic(m);
-      lock.lock();
-      copies_ -= static_cast<int>(done.size());
-    }
-    busy_ = false;
-    changed_.notify_all();
-  }
-}
-
-int SdlAudio::musicLoads() const {
-  std::lock_guard lock(mutex_);
-  return loads_;
-}
-
-std::string SdlAudio::trackLoadedAhead() const {
-  std::lock_guard lock(mutex_);
-  return ahead_ && ahead_->music ? ahead_->track : std::string();
-}
-
-int SdlAudio::musicCopies() const {
-  std::lock_guard lock(mutex_);
-  return copies_;
-}
-
-void SdlAudio::waitForWorker() {
-  std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return !busy_ && !workerHasWork(); });
 }
 
 }  // namespace velkor

@@ -83,89 +83,81 @@ void startTrack(SdlAudio& audio, const std::string& file) {
   audio.mciSendString("play " + file);
 }
 
-TEST_F(SdlAudioOnDisk, AMusicTrackComesOutAndEachStartPlaysANewCopyLoadedAhead) {
-  {
-    SdlAudio audio(VELKOR_ASSET_DIR);
-    ASSERT_TRUE(audio.deviceOpen());
-    audio.mciSendString("open menu.mid");
-    audio.mciSendString("play menu.mid");
-    EXPECT_TRUE(audio.musicPlaying());
-    waitForAudio(1.2);
-    audio.waitForWorker();
-    EXPECT_EQ(audio.trackLoadedAhead(), "menu.mid");
-    EXPECT_EQ(audio.musicLoads(), 2);
-    audio.mciSendString("close menu.mid");
-    EXPECT_FALSE(audio.musicPlaying());
-    startTrack(audio, "menu.mid");  // the timer's restart of the same track
-    EXPECT_TRUE(audio.musicPlaying());
-    audio.waitForWorker();
-    EXPECT_EQ(audio.musicLoads(), 3);
-    EXPECT_EQ(audio.trackLoadedAhead(), "menu.mid");
-    EXPECT_EQ(audio.musicCopies(), 2);  // the halted copy is freed
-    audio.mciSendString("open menu.mid");  // already open: nothing to do
-    audio.waitForWorker();
-    EXPECT_EQ(audio.musicLoads(), 3);
-    startTrack(audio, "game1.mid");
-    EXPECT_TRUE(audio.musicPlaying());
-    // Closed while the worker loads the next copy of game1.mid.
-  }
-  EXPECT_GT(loudSamples(), 2000);
-}
-
-// Holds the worker's loads back while shut, to show whether the window's side waits for one.
-// A held load goes on by itself after 10 s and notes that it was kept waiting that long.
+// Holds the soundfont's load back until opened, to show that the window's side never waits
+// for it. A held load goes on by itself after 10 s and notes that it was kept waiting.
 class LoadGate {
  public:
-  SdlAudio::MusicLoader loader() {
-    return [this](const std::string& path) {
+  SdlAudio::SoundFontLoader loader(std::string font = kSoundFont) {
+    return [this, font](MidiSynth& synth) {
       {
         std::unique_lock lock(mutex_);
         if (!opened_.wait_for(lock, std::chrono::seconds(10), [&] { return open_; }))
           heldTooLong_ = true;
       }
-      return SdlAudio::loadMusic(path);
+      synth.loadSoundFont(font);
     };
   }
-  void shut() { set(false); }
-  void open() { set(true); }
+  void open() {
+    {
+      std::lock_guard lock(mutex_);
+      open_ = true;
+    }
+    opened_.notify_all();
+  }
   bool heldTooLong() {
     std::lock_guard lock(mutex_);
     return heldTooLong_;
   }
 
  private:
-  void set(bool open) {
-    {
-      std::lock_guard lock(mutex_);
-      open_ = open;
-    }
-    opened_.notify_all();
-  }
   std::mutex mutex_;
   std::condition_variable opened_;
-  bool open_ = true;
+  bool open_ = false;
   bool heldTooLong_ = false;
 };
 
-TEST_F(SdlAudioOnDisk, ARestartPlaysTheCopyLoadedAheadWithoutWaitingForALoad) {
+TEST_F(SdlAudioOnDisk, ATrackStartedBeforeTheSoundFontIsInComesOutWhenItIs) {
   LoadGate gate;
   SdlAudio audio(VELKOR_ASSET_DIR, gate.loader());
   ASSERT_TRUE(audio.deviceOpen());
   startTrack(audio, "menu.mid");
-  audio.waitForWorker();
-  ASSERT_EQ(audio.trackLoadedAhead(), "menu.mid");
-  gate.shut();
-  startTrack(audio, "menu.mid");
-  EXPECT_TRUE(audio.musicPlaying());
-  EXPECT_FALSE(gate.heldTooLong());
+  EXPECT_FALSE(audio.musicPlaying());
+  waitForAudio(0.5);
+  EXPECT_EQ(loudSamples(), 0);
+  EXPECT_FALSE(gate.heldTooLong());  // every command returned while the load was held
   gate.open();
-  audio.waitForWorker();
-  EXPECT_FALSE(gate.heldTooLong());
-  EXPECT_EQ(audio.trackLoadedAhead(), "menu.mid");  // ready for the next restart
+  audio.waitForSoundFont();
+  EXPECT_TRUE(audio.musicPlaying());
+  const auto from = fileSize();
+  waitForAudio(1.0);
+  EXPECT_GT(loudSamples(from, 0, 1.0), 1000);
 }
 
-TEST_F(SdlAudioOnDisk, ATrackChangePlaysTheNewTrackAndDropsTheCopyLoadedForTheOldOne) {
+// The music switch: off sends the five closes, on starts the title track from the timer.
+TEST_F(SdlAudioOnDisk, TheMusicStopsAtOnceWhenSwitchedOffAndTheTitleTrackPlaysWhenOn) {
+  SdlAudio audio(VELKOR_ASSET_DIR);
+  ASSERT_TRUE(audio.deviceOpen());
+  audio.waitForSoundFont();
+  startTrack(audio, "game1.mid");
+  EXPECT_TRUE(audio.musicPlaying());
+  waitForAudio(0.5);
+  for (const char* track : {"menu.mid", "record.mid", "game1.mid", "game2.mid", "game3.mid"})
+    audio.mciSendString(std::string("close ") + track);
+  EXPECT_FALSE(audio.musicPlaying());
+  auto from = fileSize();
+  waitForAudio(1.0);
+  // The buffers queued before the switch may still hold the music.
+  EXPECT_EQ(loudSamples(from, 0.15, 0.8), 0);
+  startTrack(audio, "menu.mid");
+  EXPECT_TRUE(audio.musicPlaying());
+  from = fileSize();
+  waitForAudio(1.0);
+  EXPECT_GT(loudSamples(from, 0.15, 0.8), 1000);
+}
+
+TEST_F(SdlAudioOnDisk, ARestartOrATrackChangePlaysAtOnceAndAnEffectSoundsOverTheMusic) {
   std::filesystem::copy_file(std::string(VELKOR_ASSET_DIR) + "/menu.mid", dir_.file("menu.mid"));
+  std::filesystem::copy_file(std::string(VELKOR_ASSET_DIR) + "/vmax.wav", dir_.file("vmax.wav"));
   // Five seconds without a note: a quiet track that still plays.
   testing::writeBytes(dir_.file("quiet.mid"),
                       std::string("MThd\0\0\0\6\0\0\0\1\0\x60"
@@ -173,28 +165,28 @@ TEST_F(SdlAudioOnDisk, ATrackChangePlaysTheNewTrackAndDropsTheCopyLoadedForTheOl
                                   27));
   SdlAudio audio(dir_.dir());
   ASSERT_TRUE(audio.deviceOpen());
+  audio.waitForSoundFont();
   const struct {
     const char* track;
     bool loud;
-  } changes[] = {{"menu.mid", true}, {"quiet.mid", false}, {"menu.mid", true}};
-  for (const auto& change : changes) {
-    SCOPED_TRACE(change.track);
-    audio.waitForWorker();  // the copy of the track before is loaded ahead
-    startTrack(audio, change.track);
+  } starts[] = {{"menu.mid", true}, {"menu.mid", true}, {"quiet.mid", false}, {"menu.mid", true}};
+  for (const auto& start : starts) {
+    SCOPED_TRACE(start.track);
+    startTrack(audio, start.track);
     const auto from = fileSize();
     EXPECT_TRUE(audio.musicPlaying());
     waitForAudio(1.0);
     // The first buffers may still hold the track before.
     const long loud = loudSamples(from, 0.15, 0.75);
-    if (change.loud) {
+    if (start.loud) {
       EXPECT_GT(loud, 1000);
     } else {
       EXPECT_EQ(loud, 0);
     }
-    audio.waitForWorker();
-    EXPECT_EQ(audio.trackLoadedAhead(), change.track);
-    EXPECT_EQ(audio.musicCopies(), 2);  // the one playing and the one ahead
   }
+  audio.sndPlaySound("vmax.wav", 0x01);
+  EXPECT_EQ(audio.playingEffect(), "vmax.wav");
+  EXPECT_TRUE(audio.musicPlaying());
 }
 
 TEST_F(SdlAudioOnDisk, DuringTheBreakAHitSparesTheSoundPlayingAndLaterOnesCutIt) {
@@ -219,13 +211,41 @@ TEST_F(SdlAudioOnDisk, MissingFilesAndCommandsForTracksNotOpenAreSilent) {
   audio.mciSendString("close ");
   audio.mciSendString("close game2.mid");
   EXPECT_FALSE(audio.musicPlaying());
-  audio.waitForWorker();
-  EXPECT_EQ(audio.trackLoadedAhead(), "");
-  EXPECT_EQ(audio.musicCopies(), 0);
   startTrack(audio, "nothere.mid");  // its restart
   EXPECT_FALSE(audio.musicPlaying());
+  audio.waitForSoundFont();
   startTrack(audio, "menu.mid");
   EXPECT_TRUE(audio.musicPlaying());
+}
+
+TEST_F(SdlAudioOnDisk, WithoutTheSoundFontTheMusicIsSilentAndTheEffectsPlay) {
+  {
+    LoadGate gate;
+    gate.open();
+    SdlAudio audio(VELKOR_ASSET_DIR, gate.loader(dir_.file("none.sf2")));
+    ASSERT_TRUE(audio.deviceOpen());
+    audio.waitForSoundFont();
+    startTrack(audio, "menu.mid");
+    EXPECT_FALSE(audio.musicPlaying());
+    waitForAudio(0.5);
+    EXPECT_EQ(loudSamples(), 0);
+    audio.sndPlaySound("vmax.wav", 0x01);
+    waitForAudio(0.4);
+  }
+  EXPECT_GT(loudSamples(), 200);
+}
+
+TEST_F(SdlAudioOnDisk, ShutDownWhileTheSoundFontLoadsOrAfterATrackPlays) {
+  {
+    LoadGate gate;
+    SdlAudio audio(VELKOR_ASSET_DIR, gate.loader());
+    startTrack(audio, "menu.mid");
+    gate.open();  // the load runs into the shut-down
+  }
+  SdlAudio audio(VELKOR_ASSET_DIR);
+  startTrack(audio, "menu.mid");
+  audio.waitForSoundFont();
+  waitForAudio(0.3);
 }
 
 TEST(SdlAudioWithoutDevice, EveryCallDoesNothing) {
