@@ -24,6 +24,7 @@
 #include "screen/qt/main_window.h"
 #include "screen/qt/table_renderer.h"
 #include "support/temp_folder.h"
+#include "tools/sim/scenes.h"
 
 namespace velkor {
 namespace {
@@ -71,19 +72,11 @@ class RecordsScreenOnWindow : public ::testing::Test {
   // A solo game whose last shot drops the 9-ball in the third turn, judged by the rules.
   void winSoloGame() {
     picSoloPlay_Click(g, 0);
-    for (int i = 1; i <= 8; ++i) g.balls[static_cast<std::size_t>(i)].onTable = false;
-    g.balls[9].onTable = false;
-    g.breakPending = false;
     g.players[0].name = fixedText("Ann", 12);
     g.shotCount = 7;
     g.turnCount = 2;
     g.elapsedSeconds = 95;
-    g.shotPocketedCount = 1;
-    g.shotPocketed[0] = 9;
-    g.firstHit = 9;
-    g.targetBall = 9;
-    g.Timer1.setEnabled(true);
-    g.Timer1.fire();
+    sim::judgeNineBallWin(g);
   }
 
   testing::TempFolder folder;

@@ -50,6 +50,17 @@ void resetShotRecord(GameState& g) {
   g.firstHitPending = true;
 }
 
+void judgeNineBallWin(GameState& g) {
+  for (int n = 1; n <= 9; ++n) g.balls[static_cast<std::size_t>(n)].onTable = false;
+  g.breakPending = false;
+  g.shotPocketedCount = 1;
+  g.shotPocketed[0] = 9;
+  g.firstHit = 9;
+  g.targetBall = 9;
+  g.Timer1.setEnabled(true);
+  g.Timer1.fire();
+}
+
 void rackScene(GameState& g) {
   initPocketTable(g);
   setUpRack(g);

@@ -34,6 +34,11 @@ void resetShotRecord(GameState& g);
 // The racked table at rest, pockets filled, a new shot.
 void rackScene(GameState& g);
 
+// A solo game's last shot as the shot timer's final tick sees it: every object ball down, the
+// 9-ball hit first and pocketed by this shot; the tick then judges the game won. The counts
+// are the caller's.
+void judgeNineBallWin(GameState& g);
+
 // The rack with the cue ball sent at full power (5600) straight at the 1-ball, no spin.
 // The physics alone plays it out; the scripted break is not used.
 void fullPowerShotScene(GameState& g);

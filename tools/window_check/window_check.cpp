@@ -27,6 +27,7 @@
 #include "screen/qt/dialogs.h"
 #include "screen/qt/fonts.h"
 #include "screen/qt/main_window.h"
+#include "tools/sim/scenes.h"
 
 namespace velkor {
 namespace {
@@ -46,16 +47,9 @@ void winSoloGame(GameState& g) {
     g.soloRec[static_cast<std::size_t>(i)].Turn = 10;
   }
   g.players[0].name = fixedText("You", 12);
-  for (int i = 1; i <= 9; ++i) g.balls[static_cast<std::size_t>(i)].onTable = false;
-  g.breakPending = false;
   g.shotCount = 1;
   g.turnCount = 0;
-  g.shotPocketedCount = 1;
-  g.shotPocketed[0] = 9;
-  g.firstHit = 9;
-  g.targetBall = 9;
-  g.Timer1.setEnabled(true);
-  g.Timer1.fire();
+  sim::judgeNineBallWin(g);
   say("entered: " + trimBlanks(g.players[0].name));
 }
 
