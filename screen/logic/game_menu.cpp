@@ -12,8 +12,7 @@ void changGameMenu(GameState& g) {
 
 bool menuLabelTakesClick(const GameState& g, Integer index) {
   if (index < 0 || index > 2) return false;
-  const Ctl label = static_cast<Ctl>(static_cast<int>(Ctl::lblMenu0) + index);
-  return g.form[label].visible && !g.form[Ctl::picMenu].visible && !g.form[Ctl::picScore].visible;
+  return g.form[kMenuLabels[static_cast<std::size_t>(index)]].visible && !g.form[Ctl::picMenu].visible && !g.form[Ctl::picScore].visible;
 }
 
 }  // namespace velkor

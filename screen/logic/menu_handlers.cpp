@@ -17,8 +17,6 @@ namespace velkor {
 
 namespace {
 
-constexpr std::array<Ctl, 3> kMenuLabels = {Ctl::lblMenu0, Ctl::lblMenu1, Ctl::lblMenu2};
-
 // The title buttons in the order in which they are switched off; each names its element 0.
 constexpr std::array<Ctl, 5> kTitleButtons = {Ctl::picSoloPlay0, Ctl::picVSPlay0, Ctl::picVSCPU0,
                                               Ctl::picRecord0, Ctl::picExit0};

@@ -82,14 +82,7 @@ MsgBoxDialog::MsgBoxDialog(const MsgBoxLayout& box, QWidget* parent)
     lblMsg_->setWordWrap(true);
     lblMsg_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblMsg_->setGeometry(place);
-    lblMsg_->setFont(fittedFont(
-        box.labelFontSize,
-        [&font](double points) {
-          QFont smaller = font;
-          smaller.setPointSizeF(points);
-          return smaller;
-        },
-        place, oneLine | Qt::TextWordWrap, lblMsg_->text()));
+    lblMsg_->setFont(fittedFont(font, place, oneLine | Qt::TextWordWrap, lblMsg_->text()));
   }
 
   picOK_->setObjectName("picOK");

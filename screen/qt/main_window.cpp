@@ -247,14 +247,7 @@ void MFVELKOR::mirror(Ctl c) {
   } else if (auto* b = qobject_cast<QPushButton*>(w)) {
     b->setText(caption);
     // The shot button's caption holds the player's name: a long one is set smaller, not cut.
-    b->setFont(fittedFont(
-        f.pointSizeF(),
-        [&f](double points) {
-          QFont smaller = f;
-          smaller.setPointSizeF(points);
-          return smaller;
-        },
-        pushButtonTextPlace(b), kPushButtonTextFlags, caption));
+    b->setFont(fittedFont(f, pushButtonTextPlace(b), kPushButtonTextFlags, caption));
   } else if (auto* s = qobject_cast<QScrollBar*>(w)) {
     const QSignalBlocker block(s);
     s->setRange(p.min, p.max);

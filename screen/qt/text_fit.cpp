@@ -49,4 +49,13 @@ QFont fittedFont(double points, const std::function<QFont(double)>& faceAt, cons
                     [&](const QFont& f) { return textFitsBox(f, box, flags, text); });
 }
 
+QFont fittedFont(const QFont& design, const QRect& box, int flags, const QString& text) {
+  const auto faceAt = [&design](double points) {
+    QFont f = design;
+    f.setPointSizeF(points);
+    return f;
+  };
+  return fittedFont(design.pointSizeF(), faceAt, box, flags, text);
+}
+
 }  // namespace velkor

@@ -30,4 +30,8 @@ QFont fittedFont(double points, const std::function<QFont(double)>& faceAt,
 QFont fittedFont(double points, const std::function<QFont(double)>& faceAt, const QRect& box,
                  int flags, const QString& text);
 
+// The design font, or the same face a point smaller at a time, for a text that must lie inside
+// box, laid out with flags.
+QFont fittedFont(const QFont& design, const QRect& box, int flags, const QString& text);
+
 }  // namespace velkor

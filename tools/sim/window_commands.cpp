@@ -1,20 +1,18 @@
 // Commands that act on the main window as a player does: the title screen's buttons, the labels
 // above the table and the Game menu's items, each through the handler the window calls; and
 // what the labels and the status strip show.
-#include <array>
 #include <functional>
 #include <ostream>
 #include <string>
 
 #include "engine/table_model.h"
+#include "screen/logic/game_menu.h"
 #include "screen/logic/menu_handlers.h"
 #include "tools/sim/sim.h"
 
 namespace velkor::sim {
 
 namespace {
-
-constexpr std::array<Ctl, 3> kLabels = {Ctl::lblMenu0, Ctl::lblMenu1, Ctl::lblMenu2};
 
 // The title screen takes clicks while it is shown and the records screen does not cover it.
 bool titleShown(const GameState& g) {
@@ -97,7 +95,7 @@ void addWindowCommands(CommandTable& t) {
                    a.expectCount(0, 0);
                    return [](Sim& s) {
                      s.out << "labels";
-                     for (Ctl c : kLabels) s.out << ' ' << flagValue(s.g.form[c].visible);
+                     for (Ctl c : kMenuLabels) s.out << ' ' << flagValue(s.g.form[c].visible);
                      s.out << "\n";
                    };
                  }};
